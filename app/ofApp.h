@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "car.h"
+#include "microNEAT.h"
+#include "ofMain.h"
+#include "ofxGui.h"
+
+class ofAppTestAccess;
+
+// The application: panel, parameters, track, population, cars and camera.
+// Always created value-initialised, so every field without an initialiser
+// starts at zero.
+class ofApp : public ofBaseApp {
+public:
+    bool firstSetup = true;                // until the first setup has applied the defaults
+    std::vector<ofVec3f> trackPoints;      // sketch points, window pixels, z 10
+    bool trackEditing = false;             // the sketch view was shown in the last frame
+
+    ofxPanel panel;                                     // the configuration panel
+    ofxInputField<std::string> rotationSpeedField;      // "Rotation speed"
+    ofxInputField<std::string> rotationMaxSpeedField;   // "Rotation maximum speed"
+    ofxInputField<std::string> rotationDeteriorationField; // "Rotation deterioration speed"
+    ofxInputField<std::string> speedIncrementField;     // "Speed increment"
+    ofxInputField<std::string> speedMaxField;           // "Speed maximum"
+    ofxInputField<std::string> speedDeteriorationField; // "Speed deterioration"
+    ofxInputField<std::string> speedRatioField;         // "Speed ratio forward backward"
+    ofxInputField<std::string> maxLifeSpanField;        // "Max generation life span"
+    ofxInputField<std::string> driftStrengthField;      // "Drift strength"
+
+    float rotationSpeed;          // turn-rate step of a held key; factor on network output 0
+    float rotationMaxSpeed;       // bound of a car's turn rate, degrees per frame
+    float rotationDeterioration;  // decay of the turn rate per physics step
+    float speedIncrement;         // speed step of a held key; factor on network output 1
+    float speedMax;               // forward speed bound, world units per frame
+    float speedDeterioration;     // decay of the speed per physics step
+    float speedRatio;             // reverse bound is speedMax divided by this
+    float trackWidth;             // distance between the borders of a drawn track
+    int maxLifeSpan;              // frames a generation may live
+    int driftStrength;            // past headings each car keeps
+
+    ofxButton setValuesButton;                 // "Set values"
+    ofxToggle runToggle;                       // "Run!"
+    ofxToggle drawTrackToggle;                 // "Draw track"
+    ofxInputField<std::string> trackWidthField; // "Track width"
+
+    bool running;                 // the simulation steps in this frame
+
+    microNEAT neat;               // the population; genome i drives car i
+    std::vector<car> cars;        // one per genome, in genome order
+
+    ofCamera camera;              // perspective view of the track and cars
+    float cameraDistance = 300.0f; // the camera's z; the mouse wheel moves it
+
+    std::vector<ofVec3f> leftBorder;  // first track border, closed polyline
+    std::vector<ofVec3f> rightBorder; // second border, as many points as leftBorder
+    ofMesh trackMesh;             // triangles between the borders
+
+    float distanceScale;          // factor on speed and distance in scoring and turning
+    bool keyForward;              // w held
+    bool keyBackward;             // s held
+    bool keyLeft;                 // a held
+    bool keyRight;                // d held
+    int maxScore;                 // best car score since the last setup
+    float crashDistance;          // a sensor hit nearer than this crashes the car
+    int lifetimeLeft;             // frames left in the current generation
+
+    // Platform handlers.
+    void setup() override;
+    void update() override;
+    void draw() override;
+    void windowResized(int w, int h) override;
+    void keyPressed(int key) override;
+    void keyReleased(int key) override;
+    void mouseMoved(int x, int y) override;
+    void mouseDragged(int x, int y, int button) override;
+    void mousePressed(int x, int y, int button) override;
+    void mouseReleased(int x, int y, int button) override;
+    void mouseScrolled(int x, int y, float scrollX, float scrollY) override;
+    void mouseEntered(int x, int y) override;
+    void mouseExited(int x, int y) override;
+    void dragEvent(ofDragInfo dragInfo) override;
+    void gotMessage(ofMessage msg) override;
+
+    // Own methods.
+    void resetCar(int index);
+    ofMesh buildTrackMesh();
+    void applyCarDynamics(int index);
+    void applyKeyboardControl(int index);
+    ofVec2f lineIntersection(ofVec2f p1, ofVec2f p2, ofVec2f p3, ofVec2f p4);
+    bool isInSegmentBox(ofVec2f a, ofVec2f b, ofVec2f p);
+    void driveCarsByNetwork();
+    void drawTrack();
+
+private:
+    friend class ofAppTestAccess;
+
+    // Stages of the frame step without an operation of their own, in the
+    // order update runs them.
+    void senseAndCrashTest();   // every car whose genome lives
+    void senseCar(int index);   // the six rays and the crash test of one car
+    void moveAndScoreCars();    // every car, living or not
+    void moveAndScoreCar(int index);
+
+    // --- sensing: private state and helpers (ofApp_sensing.cpp) ---
+
+    // --- frame step, panel, track editing: private helpers ---
+};

@@ -1,0 +1,5 @@
+#include "ofApp.h"
+
+// Start placement of a car.
+
+void ofApp::resetCar(int) {}
