@@ -14,29 +14,17 @@ int microNN::init(int inputs, int outputs) {
     weights.clear();
     weightsIn.clear();
     // neurons is left as it is: init appends to it.
-    appendZeros(neurons, inputs);
-    layers.push_back(layerSize(inputs));
+    appendLayer(*this, inputs);
     return 0;
 }
 
 int microNN::addLayer(int neuronCount) {
-    layers.push_back(layerSize(neuronCount));
-    appendZeros(neurons, neuronCount);
+    appendLayer(*this, neuronCount);
     return 0;
 }
 
 int microNN::build(int connectionMode, float low, float high) {
-    appendZeros(neurons, outputCount);
-    layers.push_back(layerSize(outputCount));
-    if (connectionMode == 1) {
-        connectAll(low, high);
-        return 1;
-    }
-    if (connectionMode == 2) {
-        connectLayers(low, high);
-        return 1;
-    }
-    return 0;
+    return buildByMode(*this, connectionMode, low, high);
 }
 
 void microNN::connectLayers(float low, float high) {

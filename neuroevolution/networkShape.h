@@ -53,3 +53,28 @@ inline void appendZeros(std::vector<float>& values, int n) {
 // A neuron count as stored in a layer list: negative counts become 0 so that
 // the layer sums never run below the neuron values that exist.
 inline int layerSize(int n) { return n < 0 ? 0 : n; }
+
+// Both network classes grow by the same steps over their layers and neurons.
+
+// Appends a layer of n neurons with values 0.
+template <typename Network>
+void appendLayer(Network& network, int n) {
+    network.layers.push_back(layerSize(n));
+    appendZeros(network.neurons, n);
+}
+
+// Appends the output layer whatever the mode, then connects by mode (1: every
+// pair, 2: adjacent layers). Gives 1 for a known mode, else 0 with no weight made.
+template <typename Network>
+int buildByMode(Network& network, int connectionMode, float low, float high) {
+    appendLayer(network, network.outputCount);
+    if (connectionMode == 1) {
+        network.connectAll(low, high);
+        return 1;
+    }
+    if (connectionMode == 2) {
+        network.connectLayers(low, high);
+        return 1;
+    }
+    return 0;
+}
