@@ -36,9 +36,12 @@ void microNEAT::eliminateWeak() {
 
 std::vector<microNN> microNEAT::selectBest(int n) {
     std::vector<microNN> best;
-    if (n >= 1) {
-        std::vector<float> slotValues(static_cast<std::size_t>(n), -1e7f);
-        std::vector<int> slotGenomes(static_cast<std::size_t>(n), -1);  // -1: no genome yet
+    // Slots beyond the population's size could never be filled, and the
+    // lowest free slot is always taken first, so capping changes no result.
+    const int slots = n < size() ? n : size();
+    if (slots >= 1) {
+        std::vector<float> slotValues(static_cast<std::size_t>(slots), -1e7f);
+        std::vector<int> slotGenomes(static_cast<std::size_t>(slots), -1);  // -1: no genome yet
         for (std::size_t j = 0; j < population.size(); ++j) {
             const auto m = static_cast<std::size_t>(indexOfMin(slotValues));
             if (population[j].fitness > slotValues[m]) {

@@ -131,6 +131,7 @@ TEST(MicroNEATSelect, SlotOrderAndTieRules) {
         {{-1e7f}, 1, {}},
         {{1, 2}, 0, {}},
         {{1, 2}, -4, {}},
+        {{-3e7f, 6, 2}, 1 << 30, {1, 2}},  // more slots than genomes
         {{}, 3, {}},
     };
     for (const auto& c : cases) {
