@@ -60,9 +60,13 @@ std::vector<float> microNN::propagate(std::vector<float> inputs) {
     // values (possible only through setNetwork) are skipped, never touched.
     const std::size_t count = neurons.size();
     for (std::size_t i = 0; i < inputs.size() && i < count; ++i) neurons[i] = inputs[i];
+    if (layers.empty()) return {};
+    // Walk the layer ranges with a running sum; no range lists per pass.
+    int first = layers[0];
+    int lastFirst = 0;
     for (std::size_t l = 1; l < layers.size(); ++l) {
-        const std::vector<int> span = layerRange(static_cast<int>(l));
-        for (int k = span[0]; k < span[1] && static_cast<std::size_t>(k) < count; ++k) {
+        const int end = first + layers[l];
+        for (int k = first; k < end && static_cast<std::size_t>(k) < count; ++k) {
             float sum = 0.0f;
             const auto incoming = weightsIn.find(k);
             if (incoming != weightsIn.end()) {
@@ -74,11 +78,11 @@ std::vector<float> microNN::propagate(std::vector<float> inputs) {
             }
             neurons[k] = sum;
         }
+        lastFirst = first;
+        first = end;
     }
     std::vector<float> outputs;
-    if (layers.empty()) return outputs;
-    const std::vector<int> last = layerRange(static_cast<int>(layers.size()) - 1);
-    for (int k = last[0]; k < last[1] && static_cast<std::size_t>(k) < count; ++k) outputs.push_back(neurons[k]);
+    for (int k = lastFirst; k < first && static_cast<std::size_t>(k) < count; ++k) outputs.push_back(neurons[k]);
     return outputs;
 }
 
