@@ -61,6 +61,7 @@ void microNEAT::rebirth(std::vector<microNN> parents, float mutationAmount) {
     if (!parents.empty()) {
         const float share = static_cast<float>(populationSize) / static_cast<float>(parents.size());
         const int children = static_cast<int>(std::ceil(share));
+        if (children > 0) population.reserve(population.size() + parents.size() * static_cast<std::size_t>(children));
         for (const microNN& parent : parents) {
             for (int c = 0; c < children; ++c) {
                 microNN child = parent.clone();
