@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,16 @@ private:
     void senseCar(int index);   // the six rays and the crash test of one car
     void moveAndScoreCars();    // every car, living or not
     void moveAndScoreCar(int index);
+
+    // --- set-up: private helpers (ofApp_setup.cpp) ---
+
+    // Sets up the 13 panel controls in panel order and adds each to `panel`,
+    // which the caller has just set up. texts: the nine parameter fields in
+    // panel order, then "Track width". Buttons and toggles come out unpressed
+    // and unticked, every control at the kit's default size in force.
+    // setup() passes the initial texts; a "Set values" rebuild passes the
+    // values in force.
+    void addPanelControls(const std::array<std::string, 10>& texts);
 
     // --- sensing: private state and helpers (ofApp_sensing.cpp) ---
 
