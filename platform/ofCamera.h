@@ -5,7 +5,9 @@
 #include <glm/vec3.hpp>
 
 // Perspective camera: vertical field of view 60 degrees, the window's aspect,
-// y up. Between begin and end, shapes are given in world units.
+// y up. Between begin and end, shapes are given in world units. The clip
+// planes (0.1 to 100,000) keep a scene a few hundred units across in view
+// from any distance a mouse wheel reaches in practice, on either side.
 class ofCamera {
 public:
     void setPosition(float x, float y, float z);
@@ -19,6 +21,8 @@ public:
     glm::mat4 getViewMatrix() const;
     glm::mat4 getProjectionMatrix(float aspect) const;
 
+    // begin draws the following shapes through the camera, over the whole
+    // window; end brings back the view that was active before begin.
     void begin();
     void end();
 
@@ -28,4 +32,5 @@ private:
     float fieldOfView = 60.0f;                    // vertical, degrees
     float nearClip = 0.1f;                        // near clip distance
     float farClip = 100000.0f;                    // far clip distance
+    bool active = false;                          // between begin and end
 };

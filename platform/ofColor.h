@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// 8-bit RGBA colour. Components given as floats are truncated to bytes.
+// 8-bit RGBA colour. Components given as floats are truncated to bytes;
+// values outside 0..255 are clamped first (a plain cast would be undefined).
 class ofColor {
 public:
     std::uint8_t r = 255;  // red
@@ -12,15 +13,16 @@ public:
 
     constexpr ofColor() = default;
     constexpr ofColor(float red, float green, float blue, float alpha = 255.0f)
-        : r(static_cast<std::uint8_t>(red)),
-          g(static_cast<std::uint8_t>(green)),
-          b(static_cast<std::uint8_t>(blue)),
-          a(static_cast<std::uint8_t>(alpha)) {}
+        : r(toByte(red)), g(toByte(green)), b(toByte(blue)), a(toByte(alpha)) {}
 
     constexpr bool operator==(const ofColor& o) const {
         return r == o.r && g == o.g && b == o.b && a == o.a;
     }
     constexpr bool operator!=(const ofColor& o) const { return !(*this == o); }
+
+    static constexpr std::uint8_t toByte(float v) {
+        return v >= 255.0f ? 255 : (v > 0.0f ? static_cast<std::uint8_t>(v) : 0);
+    }
 
     static const ofColor white;
     static const ofColor black;

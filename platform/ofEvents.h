@@ -48,7 +48,9 @@ constexpr int OF_KEY_DOWN = 0xe000 + 0x67;
 constexpr int OF_KEY_HOME = 0xe000 + 0x6a;
 constexpr int OF_KEY_END = 0xe000 + 0x6b;
 
-void ofNotifyKeyPressed(int key);   // Escape, after the handlers, asks the loop to end
+// Escape, after the handlers, asks the loop to end, even when an interceptor
+// took the key: Escape always closes the program.
+void ofNotifyKeyPressed(int key);
 void ofNotifyKeyReleased(int key);
 void ofNotifyMousePressed(float x, float y, int button);
 void ofNotifyMouseReleased(float x, float y, int button);
@@ -63,4 +65,5 @@ void ofNotifyDragEvent(ofDragInfo info);
 // Ending the loop: Escape and ofExit ask for it; the loop checks after each frame.
 void ofExit(int status = 0);
 bool ofExitRequested();
+int ofGetExitStatus();  // the status of the last ofExit, 0 for Escape
 void ofClearExitRequest();

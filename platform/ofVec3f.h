@@ -58,18 +58,21 @@ public:
 
     // Rotation by angleDegrees about axis (normalised here), right-handed.
     // The angle in radians is computed in double and rounded to float once.
+    // The part along the axis is kept and the rest turned, so a component
+    // along a coordinate axis stays exactly as it was: about (0, 0, 1), x
+    // becomes x cos a - y sin a, y becomes x sin a + y cos a, z is unchanged.
     ofVec3f getRotated(float angleDegrees, const ofVec3f& axis) const {
         ofVec3f a = axis.getNormalized();
         float radians = static_cast<float>(static_cast<double>(angleDegrees) * 3.141592653589793 / 180.0);
         float sina = std::sin(radians);
         float cosa = std::cos(radians);
-        float cosb = 1.0f - cosa;
-        return {x * (a.x * a.x * cosb + cosa) + y * (a.x * a.y * cosb - a.z * sina) +
-                    z * (a.x * a.z * cosb + a.y * sina),
-                x * (a.y * a.x * cosb + a.z * sina) + y * (a.y * a.y * cosb + cosa) +
-                    z * (a.y * a.z * cosb - a.x * sina),
-                x * (a.z * a.x * cosb - a.y * sina) + y * (a.z * a.y * cosb + a.x * sina) +
-                    z * (a.z * a.z * cosb + cosa)};
+        float along = a.x * x + a.y * y + a.z * z;
+        ofVec3f parallel(a.x * along, a.y * along, a.z * along);
+        ofVec3f across(x - parallel.x, y - parallel.y, z - parallel.z);
+        ofVec3f turned(a.y * z - a.z * y, a.z * x - a.x * z, a.x * y - a.y * x);
+        return {across.x * cosa + turned.x * sina + parallel.x,
+                across.y * cosa + turned.y * sina + parallel.y,
+                across.z * cosa + turned.z * sina + parallel.z};
     }
     ofVec3f& rotate(float angleDegrees, const ofVec3f& axis) {
         *this = getRotated(angleDegrees, axis);
