@@ -46,7 +46,13 @@ void onMouseButton(GLFWwindow* w, int glfwButton, int action, int /*mods*/) {
         ofNotifyMousePressed(x, y, button);
     } else {
         win->heldButtons &= ~bit;
-        if (win->heldButtons == 0) win->heldButton = -1;
+        if (win->heldButton == button) {
+            // Drags go on with the lowest button still held, if any.
+            win->heldButton = -1;
+            for (int b = 0; b < 32 && win->heldButton == -1; ++b) {
+                if (win->heldButtons & (1u << b)) win->heldButton = b;
+            }
+        }
         ofNotifyMouseReleased(x, y, button);
     }
 }

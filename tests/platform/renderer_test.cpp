@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/vec4.hpp>
@@ -138,6 +140,36 @@ TEST_F(Batching, TextStandsOnItsBaselineInEightByThirteenCells) {
     EXPECT_EQ(maxY, 90.0f - ofBitmapFont::ascent() + 13);
     EXPECT_EQ(ofBitmapFont::cellWidth(), 8);
     EXPECT_EQ(ofBitmapFont::cellHeight(), 13);
+}
+
+TEST_F(Batching, TextUnderACameraIsLaidOutInWindowPixelsAtTheProjectedAnchor) {
+    ofCamera camera;
+    camera.setPosition(0, 0, 300);
+    camera.lookAt(glm::vec3(0, 0, 0));
+    camera.begin();
+    ofDrawBitmapString("I", 0, 0);           // the origin: the window's centre
+    camera.setPosition(0, 0, -300);          // origin now behind the camera...
+    camera.lookAt(glm::vec3(0, 0, -600));    // ...which looks away from it
+    camera.begin();
+    ofDrawBitmapString("I", 0, 0);           // not drawn
+    camera.end();
+    ASSERT_EQ(r.getCommands().size(), 1u);
+    EXPECT_EQ(r.getCommands()[0].header.view, 0);
+    const auto& v = r.getVertices();
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_NEAR(v[0].x, 512.0f, 1e-3f);
+    EXPECT_NEAR(v[0].y, 384.0f - ofBitmapFont::ascent(), 1e-3f);
+    EXPECT_EQ(r.currentView(), 0);
+}
+
+TEST(Renderer, WithoutAWindowTheSizeIs1024By768) {
+    ofRenderer fresh;
+    EXPECT_EQ(fresh.getWidth(), 1024);
+    EXPECT_EQ(fresh.getHeight(), 768);
+    EXPECT_FALSE(fresh.hasGL());
+    fresh.setWindowSize(0, 0);  // a minimised window must not break the views
+    fresh.addLine({0, 0, 0}, {1, 1, 0}, ofColor::white);
+    for (float m : {fresh.viewMatrix(0)[0][0], fresh.viewMatrix(0)[1][1]}) EXPECT_TRUE(std::isfinite(m));
 }
 
 TEST(BitmapFont, HasGlyphsForThePrintableCharacters) {
