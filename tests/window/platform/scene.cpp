@@ -5,6 +5,7 @@
 //
 //   platform_scene [mirror]    mirror: the camera looks from the far side
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -27,7 +28,7 @@ public:
 
     void update() override {
         // Give up on our own if the test never ends us.
-        if (++frames > 60 * 60 * 2) ofExit(3);
+        if (std::chrono::steady_clock::now() - started > std::chrono::minutes(2)) ofExit(3);
     }
 
     void draw() override {
@@ -54,13 +55,18 @@ public:
         glDisable(GL_DEPTH_TEST);
         camera.end();
 
-        if (++drawn == 5) say("ready");
+        if (++drawn == 5) say(resizedOnce ? "ready again" : "ready");
     }
 
     void keyPressed(int key) override { std::printf("keyPressed %d exit %d\n", key, ofExitRequested()), flush(); }
     void keyReleased(int key) override { std::printf("keyReleased %d\n", key), flush(); }
     void mouseReleased(int x, int y, int button) override {
         std::printf("mouseReleased %d %d %d\n", x, y, button), flush();
+    }
+    void windowResized(int w, int h) override {
+        std::printf("resized %d %d size %d %d\n", w, h, ofGetWidth(), ofGetHeight()), flush();
+        drawn = 0;  // report again once the new size is on screen
+        resizedOnce = true;
     }
     void exit() override { say("exit"); }
 
@@ -70,8 +76,9 @@ private:
 
     bool mirror;      // camera on the far side of the origin
     ofCamera camera;  // looks at the origin
-    int frames = 0;   // updates so far
-    int drawn = 0;    // draws so far
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // for the time limit
+    int drawn = 0;    // draws since the start or the last resize
+    bool resizedOnce = false;  // the window has been resized
 };
 
 }  // namespace

@@ -311,7 +311,7 @@ TEST_F(WindowTest, FromTheFarSideThePictureIsMirroredAndEscapeEnds) {
     EXPECT_TRUE(contains(scene->lines, "destroyed"));
 }
 
-TEST_F(WindowTest, KeysGiveTheTypedCharacterAndButtonsArriveAsMiddleAndRight) {
+TEST_F(WindowTest, KeysButtonsAndResizeReachTheHandlers) {
     start({});
     std::string id = std::to_string(window);
     ASSERT_EQ(run("xdotool mousemove " + at(40, 50)), 0);
@@ -324,6 +324,15 @@ TEST_F(WindowTest, KeysGiveTheTypedCharacterAndButtonsArriveAsMiddleAndRight) {
     EXPECT_TRUE(contains(scene->lines, "keyReleased 87"));
     EXPECT_TRUE(contains(scene->lines, "mouseReleased 40 50 2"));  // right
     EXPECT_TRUE(contains(scene->lines, "mouseReleased 40 50 1"));  // middle
+
+    // A resize reaches the handler with the new size in force, and the
+    // camera's picture fills the new window: the origin at its centre.
+    ASSERT_EQ(run("xdotool windowsize " + id + " 800 600"), 0);
+    EXPECT_TRUE(scene->waitFor("resized 800 600 size 800 600"));
+    ASSERT_TRUE(scene->waitFor("ready again"));
+    Shot shot = screenshot("resized");
+    EXPECT_EQ(shot.at(left + 400, top + 300), (Rgb{255, 0, 0}));
+    EXPECT_EQ(shot.at(left + 512, top + 384), (Rgb{0, 0, 0}));
     display.requestClose(window);
     EXPECT_EQ(scene->waitExit(), 0);
 }
