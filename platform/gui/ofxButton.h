@@ -11,6 +11,11 @@ public:
                      float height = getDefaultHeight());
     operator bool() const { return pressed; }
 
+    void draw() override;
+    void mousePressed(float px, float py, int button) override;
+    // Any release of the left button ends the press, wherever it happens.
+    void mouseReleased(float px, float py, int button) override;
+
 private:
     bool pressed = false;  // the mouse went down on it and is not released yet
 };

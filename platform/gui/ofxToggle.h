@@ -12,6 +12,10 @@ public:
     operator bool() const { return ticked; }
     ofxToggle& operator=(bool state) { ticked = state; return *this; }
 
+    void draw() override;
+    // Flips on the press of the left button over it.
+    void mousePressed(float px, float py, int button) override;
+
 private:
     bool ticked = false;  // current state
 };
