@@ -8,6 +8,7 @@
 #include "microNEAT.h"
 #include "ofMain.h"
 #include "ofxGui.h"
+#include "sensorSegments.h"
 
 class ofAppTestAccess;
 
@@ -116,6 +117,12 @@ private:
     void addPanelControls(const std::array<std::string, 10>& texts);
 
     // --- sensing: private state and helpers (ofApp_sensing.cpp) ---
+
+    sensorSegments sensingSegments;  // both borders' segments, prepared once per track
+
+    // The six rays and the crash test of one car, on segments already
+    // prepared for the current borders.
+    void senseCarOnPreparedTrack(int index);
 
     // --- frame step, panel, track editing: private helpers ---
 };
