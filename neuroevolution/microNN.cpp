@@ -61,27 +61,38 @@ std::vector<float> microNN::propagate(std::vector<float> inputs) {
     const std::size_t count = neurons.size();
     for (std::size_t i = 0; i < inputs.size() && i < count; ++i) neurons[i] = inputs[i];
     if (layers.empty()) return {};
-    // Walk the layer ranges with a running sum; no range lists per pass.
+    // Walk the layer ranges with a running sum and the incoming-weight map
+    // with one iterator alongside: both go up in neuron order, so no lookups.
     int first = layers[0];
     int lastFirst = 0;
+    auto incoming = weightsIn.lower_bound(first);
     for (std::size_t l = 1; l < layers.size(); ++l) {
         const int end = first + layers[l];
         for (int k = first; k < end && static_cast<std::size_t>(k) < count; ++k) {
+            while (incoming != weightsIn.end() && incoming->first < k) ++incoming;
             float sum = 0.0f;
-            const auto incoming = weightsIn.find(k);
-            if (incoming != weightsIn.end()) {
+            if (incoming != weightsIn.end() && incoming->first == k) {
+                // Products first, then the sum in the same order: keeps the
+                // running sum out of the map walk's calls, same roundings.
+                float products[16];
+                std::size_t pending = 0;
                 for (const auto& [s, w] : incoming->second) {
                     if (s < 0 || static_cast<std::size_t>(s) >= count) continue;
-                    const float product = neurons[s] * w;
-                    sum = product + sum;
+                    products[pending++] = neurons[static_cast<std::size_t>(s)] * w;
+                    if (pending == 16) {
+                        for (std::size_t p = 0; p < pending; ++p) sum = products[p] + sum;
+                        pending = 0;
+                    }
                 }
+                for (std::size_t p = 0; p < pending; ++p) sum = products[p] + sum;
             }
-            neurons[k] = sum;
+            neurons[static_cast<std::size_t>(k)] = sum;
         }
         lastFirst = first;
         first = end;
     }
     std::vector<float> outputs;
+    outputs.reserve(static_cast<std::size_t>(first - lastFirst));
     for (int k = lastFirst; k < first && static_cast<std::size_t>(k) < count; ++k) outputs.push_back(neurons[k]);
     return outputs;
 }
