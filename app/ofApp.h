@@ -125,4 +125,25 @@ private:
     void senseCarOnPreparedTrack(int index);
 
     // --- frame step, panel, track editing: private helpers ---
+
+    // Heading histories of 200 cars must fit in memory and be shifted every
+    // frame: a drift of 10000 frames (about 24 MB) is far beyond any use.
+    static constexpr int maxDriftStrength = 10000;
+
+    std::string refusedPressTexts;    // the ten texts of a refused press still held; empty once released
+    bool trackWidthTextBad = false;   // the "Track width" text failed to convert and was reported
+    std::string badTrackWidthText;    // that reported text, so it is reported once
+
+    // Converts a whole panel text as std::stof / std::stoi would; gives nullptr
+    // on success, else why the text is refused.
+    static const char* floatTextProblem(const std::string& text, float& value);
+    static const char* intTextProblem(const std::string& text, int& value);
+
+    void applySetValuesPress();       // frame step 3
+    void readTrackWidthWhileDrawing(); // frame step 1
+    void drawSketchView();            // the view while "Draw track" is ticked
+    bool convertSketchToTrack();      // false: the frame ends blank
+    void drawStatusText();
+    void drawCars();
+    void drawPanelOverScene();        // the panel with the depth test off
 };
