@@ -30,6 +30,9 @@ public:
     std::string text(float low, float high, bool whole) {
         static const char* const bad[] = {"", "abc", "1e99", "nan", "-", " ", "inf", "99999999999", "0x"};
         if (chance(0.12)) return bad[below(9)];
+        // Finite but extreme: the program must stay sound, if not useful.
+        static const char* const extreme[] = {"3e38", "-3e38", "1e-30", "2147483647", "-2147483648"};
+        if (chance(0.03)) return extreme[below(5)];
         const float v = between(low, high);
         std::string t = whole ? std::to_string(static_cast<int>(std::floor(v))) : std::to_string(v);
         if (chance(0.1)) t = "  " + t + "zz";  // blanks before, junk after: still a number
