@@ -52,13 +52,15 @@ void ofApp::applySetValuesPress() {
         refusedPressTexts.clear();
         return;
     }
+    // The ten texts in the order they are parsed.
+    const std::array<const ofxInputField<std::string>*, 10> fields = {
+        &rotationSpeedField, &rotationMaxSpeedField, &rotationDeteriorationField, &speedIncrementField,
+        &speedMaxField,      &speedDeteriorationField, &speedRatioField,          &maxLifeSpanField,
+        &driftStrengthField, &trackWidthField};
     // The button reads true until its release: a refused press is said once,
     // unless the texts change while it is held.
     std::string pressTexts;
-    for (const ofxInputField<std::string>* field :
-         {&rotationSpeedField, &rotationMaxSpeedField, &rotationDeteriorationField, &speedIncrementField,
-          &speedMaxField, &speedDeteriorationField, &speedRatioField, &maxLifeSpanField, &driftStrengthField,
-          &trackWidthField}) {
+    for (const ofxInputField<std::string>* field : fields) {
         pressTexts += static_cast<const std::string&>(*field) + '\n';
     }
     if (pressTexts == refusedPressTexts) {
@@ -66,9 +68,6 @@ void ofApp::applySetValuesPress() {
     }
 
     // All ten are parsed before any is applied, so a bad text changes nothing.
-    const std::array<ofxInputField<std::string>*, 7> floatFields = {
-        &rotationSpeedField, &rotationMaxSpeedField, &rotationDeteriorationField, &speedIncrementField,
-        &speedMaxField,      &speedDeteriorationField, &speedRatioField};
     std::array<float, 7> floats{};
     int lifeSpan = 0;
     int drift = 0;
@@ -78,9 +77,9 @@ void ofApp::applySetValuesPress() {
         reportRefusedPress(field, why);
         refusedPressTexts = pressTexts;
     };
-    for (std::size_t i = 0; i < floatFields.size(); i++) {
-        if (const char* problem = floatTextProblem(*floatFields[i], floats[i])) {
-            return refuse(*floatFields[i], problem);
+    for (std::size_t i = 0; i < floats.size(); i++) {
+        if (const char* problem = floatTextProblem(*fields[i], floats[i])) {
+            return refuse(*fields[i], problem);
         }
     }
     if (const char* problem = intTextProblem(maxLifeSpanField, lifeSpan)) {
