@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include "carIndex.h"
 #include "ofApp.h"
@@ -7,68 +8,34 @@
 
 namespace {
 
-constexpr float epsilon = 0.00001f;  // below this a line counts as vertical or horizontal
-
 // Where a ray whose line meets no segment points at: far along the ray in
 // the plane, so the network sees a large finite distance.
 constexpr float noHitDistance = 1e6f;
 
-// v lies between a and b, bounds included; a coordinate that is not a number
-// or infinite never does.
-bool within(float v, float a, float b) {
-    return std::isfinite(v) && ((a <= v && v <= b) || (b <= v && v <= a));
-}
-
-// The angle test of the nearest-candidate search: whether the candidate,
-// seen from the car, lies less than 90 degrees off the ray. rayUnit is
-// ray.getNormalized(); cosine the dot product that ofVec3f::angle takes the
-// arc cosine of. Away from 0 the arc cosine cannot land on the far side of
-// 90 degrees, so it is only evaluated close to a right angle.
-bool isAhead(const ofVec3f& ray, const ofVec3f& rayUnit, const ofVec3f& toCandidate) {
-    const float cosine = rayUnit.dot(toCandidate.getNormalized());
-    if (cosine > 1e-3f) return cosine <= 1.0f;  // above 1 the arc cosine is not a number
-    if (cosine < -1e-3f || std::isnan(cosine)) return false;
+// The angle test of the nearest-candidate search: whether ray.angle(toCandidate)
+// is below 90 degrees. That angle is the arc cosine of a cosine within about
+// 1e-6 of along / (|ray| |toCandidate|), so where this ratio lies well
+// inside (0.002, 0.9999) the candidate is ahead, and where it lies below
+// -0.002 it is not. Only near a right angle, close to the ray itself (the
+// arc cosine of a cosine rounded above 1 is not a number) and for lengths
+// whose squares leave the normal range is the angle itself taken.
+bool isAhead(const ofVec3f& ray, const ofVec3f& toCandidate, float squaredLength) {
+    const float along = ray.x * toCandidate.x + ray.y * toCandidate.y;
+    const float alongSquared = along * along;
+    const float lengths = (ray.x * ray.x + ray.y * ray.y) * squaredLength;
+    const bool decided = (lengths >= 1e-30f) & (lengths <= 1e30f) & (alongSquared > 4e-6f * lengths) &
+                         ((along < 0.0f) | (alongSquared < 0.9998f * lengths));
+    if (__builtin_expect(decided, 1)) return along > 0.0f;
     return ray.angle(toCandidate) < 90.0f;
 }
 
 }  // namespace
 
 ofVec2f ofApp::lineIntersection(ofVec2f p1, ofVec2f p2, ofVec2f p3, ofVec2f p4) {
-    const bool aVertical = std::fabs(p1.x - p2.x) < epsilon;
-    const bool aHorizontal = std::fabs(p1.y - p2.y) < epsilon;
-    const bool bVertical = std::fabs(p3.x - p4.x) < epsilon;
-    const bool bHorizontal = std::fabs(p3.y - p4.y) < epsilon;
-    const auto slopeA = [&] { return (p1.y - p2.y) / (p1.x - p2.x); };
-    const auto slopeB = [&] { return (p3.y - p4.y) / (p3.x - p4.x); };
-
-    // Two parallel axis-aligned lines: a point outside every segment's box.
-    if ((aVertical && bVertical) || (aHorizontal && bHorizontal)) return {1e11f, 1e11f};
-    if (aVertical) {
-        const float mB = slopeB();
-        const float bB = p3.y - mB * p3.x;
-        return {p1.x, mB * p1.x + bB};
-    }
-    if (aHorizontal && bVertical) return {p3.x, p1.y};
-    if (aHorizontal) {
-        const float mB = slopeB();
-        const float bB = p3.y - mB * p3.x;
-        return {(p1.y - bB) / mB, p1.y};
-    }
-    const float mA = slopeA();
-    const float bA = p1.y - mA * p1.x;
-    if (bVertical) return {p3.x, mA * p3.x + bA};
-    if (bHorizontal) return {(p3.y - bA) / mA, p3.y};
-    const float mB = slopeB();
-    const float bB = p3.y - mB * p3.x;
-    // Parallel oblique lines divide by 0 here; the box test rejects the result.
-    const float y = (mB * bA - mA * bB) / (mB - mA);
-    const float x = (y - bA) / mA;
-    return {x, y};
+    return lineCrossing(p1, p2, p3, p4);
 }
 
-bool ofApp::isInSegmentBox(ofVec2f a, ofVec2f b, ofVec2f p) {
-    return within(p.x, a.x, b.x) && within(p.y, a.y, b.y);
-}
+bool ofApp::isInSegmentBox(ofVec2f a, ofVec2f b, ofVec2f p) { return inSegmentBox(a, b, p); }
 
 void ofApp::senseAndCrashTest() {
     sensingSegments.prepare(leftBorder, rightBorder);
@@ -94,39 +61,54 @@ void ofApp::senseCarOnPreparedTrack(int index) {
         (ofVec3f(dx, dy, 0.0f) + ray2) / 2.0f, (ofVec3f(dx, dy, 0.0f) - ray2) / 2.0f,
     };
 
-    ofVec3f hits[6];
-    bool found[6];  // the ray's line met a segment
-    const std::size_t segments = sensingSegments.size();
-    const float* const crossingX = sensingSegments.crossingX.data();
-    const float* const crossingY = sensingSegments.crossingY.data();
-    const std::int32_t* const crossingIn = sensingSegments.crossingIn.data();
+    ofVec2f through[6];
+    for (int k = 0; k < 6; k++) {
+        const ofVec3f q = position + rays[k];
+        through[k] = ofVec2f(q.x, q.y);
+    }
+    sensingSegments.crossLines(ofVec2f(position.x, position.y), through);
 
+    ofVec3f hits[6];
+    bool found[6];          // the ray's line met a segment
+    float hitDistances[6];  // position.distance(hit) where found
+    const std::size_t words = sensingSegments.bitWords();
     for (int k = 0; k < 6; k++) {
         const ofVec3f& ray = rays[k];
-        const ofVec3f through = position + ray;
-        sensingSegments.crossLine(ofVec2f(position.x, position.y), ofVec2f(through.x, through.y));
+        const float* const crossingX = sensingSegments.crossingX(static_cast<std::size_t>(k));
+        const float* const crossingY = sensingSegments.crossingY(static_cast<std::size_t>(k));
+        const std::uint64_t* const insideBits = sensingSegments.insideBits(static_cast<std::size_t>(k));
 
-        // The nearest candidate ahead; failing that, the first one.
-        const ofVec3f rayUnit = ray.getNormalized();
-        float best = 1e6f;
-        std::size_t chosen = segments;
-        std::size_t first = segments;
-        for (std::size_t s = 0; s < segments; s++) {
-            if (!crossingIn[s]) continue;
-            if (first == segments) first = s;
-            const ofVec3f candidate(crossingX[s], crossingY[s], 0.0f);
-            if (!isAhead(ray, rayUnit, candidate - position)) continue;
-            const float distance = position.distance(candidate);
-            if (distance < best) {
-                best = distance;
-                chosen = s;
+        // The candidates are the crossings inside their boxes, in segment
+        // order. The nearest one ahead wins; failing that, the first one.
+        std::size_t first = 0;
+        found[k] = false;
+        for (std::size_t w = 0; w < words && !found[k]; w++) {
+            if (insideBits[w] != 0) {
+                first = w * 64 + static_cast<std::size_t>(__builtin_ctzll(insideBits[w]));
+                found[k] = true;
             }
         }
-        if (chosen == segments) chosen = first;
+        float best = 1e6f;
+        std::size_t chosen = first;
+        float chosenDistance = 0.0f;  // set at the first candidate
+        for (std::size_t w = 0; w < words; w++) {
+            for (std::uint64_t word = insideBits[w]; word != 0; word &= word - 1) {
+                const std::size_t s = w * 64 + static_cast<std::size_t>(__builtin_ctzll(word));
+                const ofVec3f toCandidate = ofVec3f(crossingX[s], crossingY[s], 0.0f) - position;
+                const float squaredLength =
+                    toCandidate.x * toCandidate.x + toCandidate.y * toCandidate.y + toCandidate.z * toCandidate.z;
+                // position.distance(candidate) squares the same differences, negated.
+                const float distance = std::sqrt(squaredLength);
+                const bool better = isAhead(ray, toCandidate, squaredLength) & (distance < best);
+                best = better ? distance : best;
+                chosen = better ? s : chosen;
+                chosenDistance = (better | (s == first)) ? distance : chosenDistance;
+            }
+        }
 
-        found[k] = chosen != segments;
         if (found[k]) {
             hits[k] = ofVec3f(crossingX[chosen], crossingY[chosen], 0.0f);
+            hitDistances[k] = chosenDistance;
         } else {
             // A zero ray (a car without heading) still points somewhere.
             ofVec2f away = ofVec2f(ray.x, ray.y).getNormalized();
@@ -139,7 +121,7 @@ void ofApp::senseCarOnPreparedTrack(int index) {
 
     // Only a real border hit can crash the car.
     for (int k = 0; k < 6; k++) {
-        if (found[k] && position.distance(hits[k]) < crashDistance) {
+        if (found[k] && hitDistances[k] < crashDistance) {
             neat.kill(index);
             resetCar(index);
             return;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,7 @@ struct crashCase {
     float carHeight;  // 10 on the default track, 5 on a drawn one
     float gap;        // distance in the plane to the border
     bool crashes;
+    const char* name;  // test name suffix
 };
 
 class crashThresholdTest : public setUpAppTest, public ::testing::WithParamInterface<crashCase> {};
@@ -166,8 +168,11 @@ TEST_P(crashThresholdTest, crashesOnlyBelowCrashDistance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(defaultAndDrawnTrack, crashThresholdTest,
-                         ::testing::Values(crashCase{10.0f, 1.4f, true}, crashCase{10.0f, 1.5f, false},
-                                           crashCase{5.0f, 8.7f, true}, crashCase{5.0f, 8.8f, false}));
+                         ::testing::Values(crashCase{10.0f, 1.4f, true, "defaultTrackGap1_4"},
+                                           crashCase{10.0f, 1.5f, false, "defaultTrackGap1_5"},
+                                           crashCase{5.0f, 8.7f, true, "drawnTrackGap8_7"},
+                                           crashCase{5.0f, 8.8f, false, "drawnTrackGap8_8"}),
+                         [](const ::testing::TestParamInfo<crashCase>& info) { return std::string(info.param.name); });
 
 TEST_F(sensingTest, crashedCarIsNotSensedAgain) {
     car& c = app->cars[3];
