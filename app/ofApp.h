@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,8 +132,7 @@ private:
     static constexpr int maxDriftStrength = 10000;
 
     std::string refusedPressTexts;    // the ten texts of a refused press still held; empty once released
-    bool trackWidthTextBad = false;   // the "Track width" text failed to convert and was reported
-    std::string badTrackWidthText;    // that reported text, so it is reported once
+    std::optional<std::string> reportedBadTrackWidth; // the bad "Track width" text last reported, if any
 
     // Converts a whole panel text as std::stof / std::stoi would; gives nullptr
     // on success, else why the text is refused.

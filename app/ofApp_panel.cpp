@@ -129,14 +129,13 @@ void ofApp::readTrackWidthWhileDrawing() {
     const char* problem = floatTextProblem(text, width);
     if (!problem) {
         trackWidth = width;
-        trackWidthTextBad = false;
+        reportedBadTrackWidth.reset();
         return;
     }
     // Read every frame: say it once per bad text, and keep the last good width.
-    if (!trackWidthTextBad || text != badTrackWidthText) {
+    if (reportedBadTrackWidth != text) {
         std::cerr << "\"Track width\" holds \"" << text << "\", " << problem << "; keeping "
                   << std::to_string(trackWidth) << std::endl;
-        trackWidthTextBad = true;
-        badTrackWidthText = text;
+        reportedBadTrackWidth = text;
     }
 }

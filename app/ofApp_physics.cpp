@@ -1,29 +1,10 @@
-#include <climits>
 #include <cmath>
 
 #include "carIndex.h"
 #include "ofApp.h"
+#include "ofMath.h"
 
 // Car physics, keyboard pushes and the motion and scoring stage.
-
-namespace {
-
-// Truncation toward zero. Values an int cannot hold (a speed bound typed into
-// the panel may be huge) saturate instead of being undefined; NaN gives 0.
-int truncateToInt(float value) {
-    if (!(value == value)) {
-        return 0;
-    }
-    if (value >= 2147483648.0f) {
-        return INT_MAX;
-    }
-    if (value <= -2147483648.0f) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
-}
-
-}  // namespace
 
 void ofApp::applyCarDynamics(int index) {
     if (!isCarIndex(cars, index, "applyCarDynamics")) {
@@ -107,8 +88,10 @@ void ofApp::moveAndScoreCar(int index) {
     c.score -= 1.0f;
     c.score += std::roundf(distanceScale * c.speed);
     // The best score counts the speed term but not this frame's distance term.
+    // Truncated with saturation: a huge speed bound typed into the panel
+    // must not make the conversion undefined.
     if (c.score > static_cast<float>(maxScore)) {
-        maxScore = truncateToInt(c.score);
+        maxScore = ofTruncateToInt(c.score);
     }
 
     c.previousPosition = c.position;
@@ -128,7 +111,7 @@ void ofApp::moveAndScoreCar(int index) {
         history.back() = c.direction;
     }
 
-    const int t = truncateToInt((c.position - c.previousPosition).length() * distanceScale);
+    const int t = ofTruncateToInt((c.position - c.previousPosition).length() * distanceScale);
     c.score += static_cast<float>(t);
     if (static_cast<double>(t) <= 0.1) {
         c.score -= 10.0f;

@@ -1,11 +1,10 @@
 #include "ofEvents.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "ofMath.h"
 #include "ofRenderer.h"
 
 namespace {
@@ -15,14 +14,6 @@ int dispatchDepth = 0;                           // dispatches in progress (hand
 ofBaseApp* target = nullptr;                     // the application that receives events
 bool exitRequested = false;                      // the loop ends after this frame
 int exitStatus = 0;                              // what ofRunApp returns
-
-// Truncation toward zero, without the undefined cases of a plain cast.
-int truncateToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0f) return INT_MAX;
-    if (v <= -2147483648.0f) return INT_MIN;
-    return static_cast<int>(v);
-}
 
 // Offers an event to the interceptors, newest first, until one takes it.
 // Interceptors added during the dispatch see the next event, not this one;
@@ -80,38 +71,38 @@ void ofNotifyKeyReleased(int key) {
 
 void ofNotifyMousePressed(float x, float y, int button) {
     bool taken = intercepted([&](ofEventInterceptor& i) { return i.interceptMousePressed(x, y, button); });
-    if (!taken && target != nullptr) target->mousePressed(truncateToInt(x), truncateToInt(y), button);
+    if (!taken && target != nullptr) target->mousePressed(ofTruncateToInt(x), ofTruncateToInt(y), button);
 }
 
 void ofNotifyMouseReleased(float x, float y, int button) {
     bool taken = intercepted([&](ofEventInterceptor& i) { return i.interceptMouseReleased(x, y, button); });
-    if (!taken && target != nullptr) target->mouseReleased(truncateToInt(x), truncateToInt(y), button);
+    if (!taken && target != nullptr) target->mouseReleased(ofTruncateToInt(x), ofTruncateToInt(y), button);
 }
 
 void ofNotifyMouseMoved(float x, float y) {
     bool taken = intercepted([&](ofEventInterceptor& i) { return i.interceptMouseMoved(x, y); });
-    if (!taken && target != nullptr) target->mouseMoved(truncateToInt(x), truncateToInt(y));
+    if (!taken && target != nullptr) target->mouseMoved(ofTruncateToInt(x), ofTruncateToInt(y));
 }
 
 void ofNotifyMouseDragged(float x, float y, int button) {
     bool taken = intercepted([&](ofEventInterceptor& i) { return i.interceptMouseDragged(x, y, button); });
-    if (!taken && target != nullptr) target->mouseDragged(truncateToInt(x), truncateToInt(y), button);
+    if (!taken && target != nullptr) target->mouseDragged(ofTruncateToInt(x), ofTruncateToInt(y), button);
 }
 
 void ofNotifyMouseScrolled(float x, float y, float scrollX, float scrollY) {
     bool taken = intercepted(
         [&](ofEventInterceptor& i) { return i.interceptMouseScrolled(x, y, scrollX, scrollY); });
     if (!taken && target != nullptr) {
-        target->mouseScrolled(truncateToInt(x), truncateToInt(y), scrollX, scrollY);
+        target->mouseScrolled(ofTruncateToInt(x), ofTruncateToInt(y), scrollX, scrollY);
     }
 }
 
 void ofNotifyMouseEntered(float x, float y) {
-    if (target != nullptr) target->mouseEntered(truncateToInt(x), truncateToInt(y));
+    if (target != nullptr) target->mouseEntered(ofTruncateToInt(x), ofTruncateToInt(y));
 }
 
 void ofNotifyMouseExited(float x, float y) {
-    if (target != nullptr) target->mouseExited(truncateToInt(x), truncateToInt(y));
+    if (target != nullptr) target->mouseExited(ofTruncateToInt(x), ofTruncateToInt(y));
 }
 
 void ofNotifyWindowResized(int width, int height) {

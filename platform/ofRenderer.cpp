@@ -96,7 +96,7 @@ GLuint compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-ofRenderer::ofRenderer() { views.push_back(pixelView(width, height)); }
+ofRenderer::ofRenderer() : solidUv(solidTexel()) { views.push_back(pixelView(width, height)); }
 
 ofRenderer::~ofRenderer() = default;  // GL objects die with their context
 
@@ -171,14 +171,14 @@ ofVertex* ofRenderer::append(ofPrimitive primitive, std::size_t n) {
 }
 
 void ofRenderer::addLine(const glm::vec3& from, const glm::vec3& to, const ofColor& colour) {
-    glm::vec2 uv = solidTexel();
+    const glm::vec2 uv = solidUv;
     ofVertex* v = append(ofPrimitive::lines, 2);
     v[0] = vertex(from, uv, colour);
     v[1] = vertex(to, uv, colour);
 }
 
 void ofRenderer::addCircle(const glm::vec3& centre, float radius, const ofColor& colour) {
-    glm::vec2 uv = solidTexel();
+    const glm::vec2 uv = solidUv;
     const auto& unit = unitCircle();
     ofVertex* v = append(ofPrimitive::triangles, 3 * circleSegments);
     ofVertex middle = vertex(centre, uv, colour);
@@ -192,7 +192,7 @@ void ofRenderer::addCircle(const glm::vec3& centre, float radius, const ofColor&
 }
 
 void ofRenderer::addRectangle(float x, float y, float w, float h, const ofColor& colour) {
-    glm::vec2 uv = solidTexel();
+    const glm::vec2 uv = solidUv;
     ofVertex* v = append(ofPrimitive::triangles, 6);
     glm::vec3 a(x, y, 0.0f), b(x + w, y, 0.0f), c(x + w, y + h, 0.0f), d(x, y + h, 0.0f);
     v[0] = vertex(a, uv, colour);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "ofColor.h"
@@ -113,6 +114,7 @@ private:
     ofVertex* append(ofPrimitive primitive, std::size_t n);
     void drawGL();
 
+    glm::vec2 solidUv;                // atlas coordinates every shape samples
     int width = 1024;                 // window-pixel view size
     int height = 768;
     bool depthTest = false;           // OpenGL's initial state: off
